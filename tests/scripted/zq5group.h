@@ -1,0 +1,73 @@
+// The interface of the scripted catalogue. It shares nothing with the stand-in's header, and allows
+// as little as a user's own header might: scoped types, no copies, const only where it is promised.
+#pragma once
+
+#include "script.h"
+
+enum class ComponentType { kUnknownToTheBridge };
+
+class QVRSiList {
+ public:
+  QVRSiList(char* name, int first, int second);
+  QVRSiList(const QVRSiList&) = delete;
+  ~QVRSiList();
+  int Size();
+  void* GetpObject(int index);
+
+ private:
+  friend class QVRComponentQuery;
+  ScriptedList list_;
+};
+
+class QVRAuthorizedComponent {
+ public:
+  virtual void NeverCalled() = 0;
+  virtual const char* GetComponentName() = 0;
+  virtual int GetComponentAttribute() = 0;
+
+ protected:
+  ~QVRAuthorizedComponent() = default;
+};
+
+// Serves as its own current element.
+class QVRListValQVRAuthorizedComponent final : QVRAuthorizedComponent {
+ public:
+  QVRListValQVRAuthorizedComponent();
+  QVRListValQVRAuthorizedComponent(const QVRListValQVRAuthorizedComponent&) = delete;
+  ~QVRListValQVRAuthorizedComponent();
+  int Size() const;
+  QVRAuthorizedComponent& operator[](int position);
+
+ private:
+  friend class QVRComponentQuery;
+  void NeverCalled() override;
+  const char* GetComponentName() override;
+  int GetComponentAttribute() override;
+  ScriptedList list_;
+  int position_ = 0;
+};
+
+class QVRComponent {
+ public:
+  static QVRComponent* LoadComponent(const char*, const char*, int);
+  static int UnloadAllComponents();
+};
+
+class QVRComponentPackaging {
+ public:
+  static QVRComponentPackaging* CastPtr(QVRComponent*);
+  const char* GetDescription() const;
+  int GetLicense() const;
+};
+
+class QVRComponentQuery {
+ public:
+  static int ReadRuntimeView(const char*, ComponentType, QVRSiList&);
+  static int GetRtViewPath(const char*, const char*, char*);
+  static int GetAllPrereqProducts(const char*, const char*, QVRSiList&, QVRSiList*);
+  static int GetAllAuthorizedProducts(const char*, const char*, QVRSiList&, QVRSiList*);
+  static int GetAllAuthorizedOptions(const char*, const char*, QVRSiList&, QVRSiList*);
+  static int GetAllAllowedWorkbench(const char*, const char*, QVRSiList&, QVRSiList*);
+  static int GetAllAuthorizedFrameworks(const char*, const char*, QVRListValQVRAuthorizedComponent&,
+                                        QVRSiList*);
+};
