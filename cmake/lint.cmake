@@ -17,6 +17,7 @@ add_test(NAME Lint.Scripts COMMAND "${SHELLCHECK}" ${scripts} ${commands}
   WORKING_DIRECTORY "${root}")
 
 list(FILTER code INCLUDE REGEX "\\.cpp$")
+list(FILTER code EXCLUDE REGEX "^tests/windows/")  # Not in this build's compile commands.
 foreach(file IN LISTS code)
   add_test(NAME Lint.${file}
     COMMAND "${CLANG_TIDY}" --quiet -p "${PROJECT_BINARY_DIR}" "${root}/${file}")
