@@ -59,10 +59,11 @@ bool addDetail(Definition& definition, std::string_view keyword, std::string_vie
 // Takes a line that is not indented. Null if it is malformed or its name is taken.
 Definition* addComponent(Catalogue& catalogue, std::string_view keyword, std::string_view name) {
   if (keyword != "bundle" && keyword != "product") return nullptr;
-  const auto [entry, isNew] = catalogue.definitions.try_emplace(std::string(name));
-  if (!isNew) return nullptr;
-  (keyword == "bundle" ? catalogue.bundles : catalogue.products).emplace_back(name);
-  return &entry->second;
+  if (!catalogue.indices.emplace(name, catalogue.definitions.size()).second) return nullptr;
+  Definition& definition = catalogue.definitions.emplace_back();
+  definition.name = name;
+  definition.isBundle = keyword == "bundle";
+  return &definition;
 }
 
 }  // namespace

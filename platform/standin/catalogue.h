@@ -17,6 +17,8 @@ struct NumberedText {
 };
 
 struct Definition {
+  std::string name;
+  bool isBundle = false;
   std::optional<NumberedText> packaging;  // The attribute and the description.
   Names prerequisites;
   Names authorized;
@@ -26,9 +28,8 @@ struct Definition {
 };
 
 struct Catalogue {
-  Names bundles;  // Both in the file's order.
-  Names products;
-  std::unordered_map<std::string, Definition> definitions;
+  std::vector<Definition> definitions;                   // In the file's order.
+  std::unordered_map<std::string, std::size_t> indices;  // Of the definitions, by name.
 };
 
 // Skips each malformed line, with a message on standard error that names `fileName`.

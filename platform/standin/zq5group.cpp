@@ -4,6 +4,7 @@
 #include "zq5group.h"
 
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -39,7 +40,9 @@ class Framework : public QVRAuthorizedComponent {
 struct OpenFile {
   std::pair<std::filesystem::file_time_type, std::uintmax_t> timeAndSize;
   Catalogue catalogue;
-  std::unordered_map<std::string, Component> loaded;
+  std::size_t lastFound = 0;
+  std::vector<Component*> loaded;    // By the definition's index. Null until it is loaded.
+  std::deque<Component> components;  // Also those loaded before the file last changed.
 };
 
 std::mutex mutex;
@@ -75,8 +78,9 @@ OpenFile& refresh(const std::string& fileName) {
   if (!input.eof()) throw std::ios::failure(fileName);
 
   OpenFile& file = openFiles[fileName];
-  file.timeAndSize = timeAndSize;
+  file.loaded = std::vector<Component*>(catalogue.definitions.size());
   file.catalogue = std::move(catalogue);
+  file.timeAndSize = timeAndSize;
   return file;
 }
 
@@ -86,25 +90,30 @@ OpenFile& open(const std::string& fileName) {
   return known != openFiles.end() ? known->second : refresh(fileName);
 }
 
-const Definition* find(const OpenFile& file, const char* name) {
-  const auto found = file.catalogue.definitions.find(name);
-  return found != file.catalogue.definitions.end() ? &found->second : nullptr;
+std::optional<std::size_t> indexOf(OpenFile& file, const char* name) {
+  // A listing asks in the file's order. Trying that first spares it a cache miss per product.
+  const auto& [definitions, indices] = file.catalogue;
+  for (const std::size_t guess : {file.lastFound, file.lastFound + 1}) {
+    if (guess < definitions.size() && definitions[guess].name == name)
+      return file.lastFound = guess;
+  }
+  const auto found = indices.find(name);
+  if (found == indices.end()) return std::nullopt;
+  return file.lastFound = found->second;
 }
 
-// Gives a list its own copy of the values, so that an unload takes nothing from it.
+// A list gets its own copy of the values, so that an unload takes nothing from it.
 template <typename Entries, typename Values>
-int fill(std::unique_ptr<Entries>& entries, const Values& values) {
-  entries = std::make_unique<Entries>(Entries{{values.begin(), values.end()}});
-  return kFound;
-}
-
-template <typename Entries, typename Values>
-int answer(const char* catalogue, const char* product, Values Definition::*values,
+int answer(const char* catalogue, const char* product, Values Definition::*which,
            std::unique_ptr<Entries>& entries) {
   entries.reset();
   return guarded(kNotFound, [&] {
-    const Definition* definition = find(refresh(fileIn(catalogue)), product);
-    return definition ? fill(entries, definition->*values) : kNotFound;
+    OpenFile& file = refresh(fileIn(catalogue));
+    const auto index = indexOf(file, product);
+    if (!index) return kNotFound;
+    const Values& values = file.catalogue.definitions[*index].*which;
+    entries = std::make_unique<Entries>(Entries{{values.begin(), values.end()}});
+    return kFound;
   });
 }
 
@@ -137,12 +146,14 @@ QVRAuthorizedComponent& QVRListValQVRAuthorizedComponent::operator[](int positio
 QVRComponent* QVRComponent::LoadComponent(const char* name, const char* path, int) {
   return guarded<Component*>(nullptr, [&]() -> Component* {
     OpenFile& file = open(path);
-    if (const auto loaded = file.loaded.find(name); loaded != file.loaded.end()) {
-      return &loaded->second;
+    const auto index = indexOf(file, name);
+    if (!index) return nullptr;
+    Component*& loaded = file.loaded[*index];
+    if (!loaded) {
+      const Definition& definition = file.catalogue.definitions[*index];
+      loaded = &file.components.emplace_back(Component{{}, {}, definition.packaging});
     }
-    const Definition* definition = find(file, name);
-    if (!definition) return nullptr;
-    return &file.loaded.emplace(name, Component{{}, {}, definition->packaging}).first->second;
+    return loaded;
   });
 }
 
@@ -168,18 +179,21 @@ int QVRComponentPackaging::GetLicense() const {
 int QVRComponentQuery::ReadRuntimeView(const char* catalogue, ComponentType type,
                                        QVRSiList& names) {
   names.entries_.reset();
+  if (type != kBundleType && type != kProductType) return kNotFound;
   return guarded(kNotFound, [&] {
-    const Catalogue& contents = refresh(fileIn(catalogue)).catalogue;
-    if (type == kBundleType) return fill(names.entries_, contents.bundles);
-    if (type == kProductType) return fill(names.entries_, contents.products);
-    return kNotFound;
+    auto entries = std::make_unique<QVRSiList::Entries>();
+    for (const Definition& definition : refresh(fileIn(catalogue)).catalogue.definitions) {
+      if (definition.isBundle == (type == kBundleType)) entries->names.push_back(definition.name);
+    }
+    names.entries_ = std::move(entries);
+    return kFound;
   });
 }
 
 int QVRComponentQuery::GetRtViewPath(const char* catalogue, const char* name, char* path) {
   return guarded(kNotFound, [&] {
     const std::string fileName = fileIn(catalogue);
-    if (fileName.size() >= kPathBufferLength || !find(open(fileName), name)) return kNotFound;
+    if (fileName.size() >= kPathBufferLength || !indexOf(open(fileName), name)) return kNotFound;
     std::memcpy(path, fileName.c_str(), fileName.size() + 1);
     return kFound;
   });

@@ -98,15 +98,22 @@ TEST_F(StandIn, DoesNotFindAPathThatOverfillsTheBuffer) {
   EXPECT_EQ(list(padded + "/"), 0);
 }
 
-TEST_F(StandIn, SeesAChangedFileButKeepsALoadedComponentUntilTheUnload) {
+TEST_F(StandIn, SeesAChangedFileAndKeepsOldDescriptionsUntilTheUnload) {
   write(folder, "product A\n  packaging 1 old\n");
-  EXPECT_EQ(list(folder), 1);
-  write(folder, "product A\n  packaging 1 new\nproduct B\n  packaging 1 added\n");
+  char path[260];
+  ASSERT_EQ(QVRComponentQuery::GetRtViewPath(folder.c_str(), "A", path), 0);
+  QVRComponent* component = QVRComponent::LoadComponent("A", path, 0);
+  EXPECT_EQ(QVRComponent::LoadComponent("A", path, 0), component);
+  const char* description = QVRComponentPackaging::CastPtr(component)->GetDescription();
+
+  write(folder, "product B\n  packaging 1 added\nproduct A\n  packaging 1 new\n");
   EXPECT_EQ(list(folder), 2);
-  EXPECT_EQ(jvm.stringArray1, (Texts{"old", "added"}));
-  jvm.call(COMPONENT_DB(unloadComponents));
-  EXPECT_EQ(list(folder), 2);
-  EXPECT_EQ(jvm.stringArray1, (Texts{"new", "added"}));
+  EXPECT_EQ(jvm.stringArray1, (Texts{"added", "new"}));
+  EXPECT_STREQ(description, "old");
+
+  fs::remove_all(folder);
+  QVRComponent::UnloadAllComponents();
+  EXPECT_EQ(QVRComponent::LoadComponent("A", path, 0), nullptr);
 }
 
 using StandInThreads = StandIn;
