@@ -5,7 +5,7 @@ find_program(SHELLCHECK shellcheck REQUIRED)
 
 set(root "${PROJECT_SOURCE_DIR}")
 file(GLOB_RECURSE code CONFIGURE_DEPENDS RELATIVE "${root}"
-  "${root}/bridge/*" "${root}/platform/*" "${root}/tests/*")
+  "${root}/bench/*" "${root}/bridge/*" "${root}/platform/*" "${root}/tests/*")
 set(scripts ${code})
 list(FILTER code INCLUDE REGEX "\\.(cpp|h)$")
 list(FILTER scripts INCLUDE REGEX "/check-[a-z]+$")
