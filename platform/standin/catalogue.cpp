@@ -10,6 +10,19 @@ namespace standin {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // Some Windows editors write one.
+
+// Whether a JVM reads the text as it is meant: UTF-8 with no NUL and nothing beyond U+FFFF.
+bool isJavaText(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    if (lead == 0 || (lead >= 0x80 && lead < 0xC2) || lead > 0xEF) return false;
+    for (int more = (lead >= 0xC2) + (lead >= 0xE0); more > 0; --more) {
+      if (i == text.size() || (text[i++] & 0xC0) != 0x80) return false;
+    }
+  }
+  return true;
+}
 
 std::string_view trim(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
@@ -75,10 +88,11 @@ Catalogue parseCatalogue(std::istream& input, const std::string& fileName) {
 
   std::string line;
   for (unsigned lineNumber = 1; std::getline(input, line); ++lineNumber) {
+    if (lineNumber == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());
     const auto [keyword, value] = splitFirstWord(trim(line));
     if (keyword.empty() || keyword.front() == '#') continue;
 
-    bool good = !value.empty() && line.find('\0') == std::string::npos;
+    bool good = !value.empty() && isJavaText(value);
     if (line.front() == ' ' || line.front() == '\t') {
       good = good && current && addDetail(*current, keyword, value);
     } else {

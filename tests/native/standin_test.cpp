@@ -53,17 +53,19 @@ TEST_F(StandIn, ReportsEachMalformedLineOnceAndKeepsTheRest) {
         "  option of B\n"
         "product A\n"  // 13
         "  option of the second A\n"
+        "product CAF\xC9\n"           // 15: Latin-1
+        "product \xF0\x9F\x8C\xB1\n"  // 16: beyond U+FFFF
         "\n  # A comment\n"
         "bundle C\n"
-        "  packaging 2 No newline"s);
+        "  packaging 2 Café, 5 €, no newline"s);
   std::string expected;
-  for (const int line : {1, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
+  for (const int line : {1, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16}) {
     expected += folder + "/catalogue.txt:" + std::to_string(line) + ": malformed line skipped\n";
   }
 
   testing::internal::CaptureStderr();
   EXPECT_EQ(list(folder), 2);
-  EXPECT_EQ(jvm.stringArray1, (Texts{"No newline", "Two words"}));
+  EXPECT_EQ(jvm.stringArray1, (Texts{"Café, 5 €, no newline", "Two words"}));
   EXPECT_EQ(jvm.intArray, (Ints{2, -7}));
   EXPECT_EQ(jvm.call(COMPONENT_DB(loadPOptions), "A", folder), 0);
   EXPECT_EQ(jvm.call(COMPONENT_DB(loadPFrameworks), "A", folder), 0);
@@ -96,6 +98,17 @@ TEST_F(StandIn, DoesNotFindAPathThatOverfillsTheBuffer) {
   padded.resize(259 - "/catalogue.txt"s.size(), '/');
   EXPECT_EQ(list(padded), 1);
   EXPECT_EQ(list(padded + "/"), 0);
+}
+
+TEST_F(StandIn, AnswersFromAFileWhoseTimeAloneHasChanged) {
+  const fs::path file = folder + "/catalogue.txt";
+  auto time = fs::file_time_type::clock::now();
+  for (const std::string option : {"old", "new"}) {
+    write(folder, "\xEF\xBB\xBFproduct A\n  option " + option);  // With a byte order mark.
+    fs::last_write_time(file, time += std::chrono::hours(1));
+    jvm.call(COMPONENT_DB(loadPOptions), "A", folder);
+    EXPECT_EQ(jvm.stringArray, Texts{option});
+  }
 }
 
 TEST_F(StandIn, SeesAChangedFileAndKeepsOldDescriptionsUntilTheUnload) {
