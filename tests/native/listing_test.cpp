@@ -40,7 +40,7 @@ TEST_F(Listing, MakesItsCallsInOrder) {
 
 TEST_F(Listing, PacksTheUsableComponentsOfBothViewsWhateverTheReadsReturn) {
   script.view10 = {{"pathless", "ZZ", "unloadable", "A"}};
-  script.view6 = {{"unpackaged", "undescribed", "ZZ"}};
+  script.view6 = {{"lost", "unpackaged", "undescribed", "ZZ"}};
   script.result = 1;
   EXPECT_EQ(jvm.call(loadProducts, "here"), 4);
   EXPECT_EQ(jvm.stringArray, (Texts{"ZZ", "A", "undescribed", "ZZ"}));

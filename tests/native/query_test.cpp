@@ -8,7 +8,7 @@ using Queries = BridgeTest;
 constexpr auto loadPFrameworks = COMPONENT_DB(loadPFrameworks);
 
 TEST_F(Queries, OfNamesMakeTheirCallsInOrderWithTheTextsReversed) {
-  script.answer = {{std::nullopt, "B"}};
+  script.answer = {{std::nullopt, ""}};
   for (const auto& [native, name] : kNameQueries) {
     journal.calls.clear();
     EXPECT_EQ(jvm.call(native, "first", ""), 2);
@@ -18,7 +18,7 @@ TEST_F(Queries, OfNamesMakeTheirCallsInOrderWithTheTextsReversed) {
         "GetStringUTFChars first", "GetStringUTFChars ", "list null 32 32",
         name + " '' 'first' null", "Size", "new[] 16 bytes", "GetpObject 0", "GetpObject 1",
         "NewStringUTF ''", "GetObjectClass String", "NewObjectArray 2",
-        "NewStringUTF 'B'", "SetObjectArrayElement 1", "DeleteLocalRef B",
+        "NewStringUTF ''", "SetObjectArrayElement 1", "DeleteLocalRef ",
         "GetObjectClass ComponentDB", "GetFieldID stringArray", "SetObjectField stringArray",
         "delete[] #1", "~list of 2", "ReleaseStringUTFChars ", "ReleaseStringUTFChars first"}));
     // clang-format on

@@ -12,8 +12,8 @@ struct ScriptedList {
 // What the scripted catalogue answers.
 //
 // A component's description is "about <name>" and its attribute the length of its name, except for
-// those named "pathless", "unloadable", "unpackaged" and "undescribed". A framework's attribute is
-// ten times its position.
+// those named "pathless", "lost", "unloadable", "unpackaged" and "undescribed". A framework's
+// attribute is ten times its position.
 struct Script {
   ScriptedList view10;
   ScriptedList view6;

@@ -123,6 +123,7 @@ int QVRComponentQuery::ReadRuntimeView(const char* path, ComponentType type, QVR
 int QVRComponentQuery::GetRtViewPath(const char* path, const char* name, char* buffer) {
   Journal::note(std::string("GetRtViewPath '") + path + "' " + name);
   buffer[pathOf(name).copy(buffer, std::string::npos)] = '\0';
+  if (std::strcmp(name, "lost") == 0) return -1;
   return std::strcmp(name, "pathless") == 0 ? 1 : 0;
 }
 
