@@ -1,4 +1,4 @@
-// Calls are parked on latches in the middle of their work, so no result depends on timing.
+// Calls are parked on latches in the middle of their work, and the kernel says who else is waiting.
 
 #include <unistd.h>
 
@@ -16,6 +16,15 @@ int listing(FakeJvm& jvm) { return jvm.call(COMPONENT_DB(loadProducts), "here");
 int unload(FakeJvm& jvm) { return jvm.call(COMPONENT_DB(unloadComponents)); }
 int query(FakeJvm& jvm) { return jvm.call(COMPONENT_DB(loadPOptions), "first", "second"); }
 
+// The limit only turns a hang into a failure.
+bool eventually(const std::function<bool()>& holds) {
+  for (int tries = 0; tries < 20'000; ++tries) {
+    if (holds()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
 // A native running on a thread of its own, which stops at the call `latch` until it is resumed.
 class Caller {
  public:
@@ -30,21 +39,20 @@ class Caller {
         }) {}
   ~Caller() { finish(); }
 
-  // Waits until the thread is at its latch. The limit only turns a hang into a failure.
+  // Waits until the thread is at its latch.
   bool arrives() const {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!arrived_ && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
-    return arrived_;
+    return eventually([&] { return arrived_.load(); });
   }
 
   // Waits until the thread is at its latch (false) or sleeps short of it, on the lock (true).
   bool isHeldBack() const {
     // A sanitizer's own locks put a thread to sleep too, but only for a moment.
-    for (int seenAsleep = 0; seenAsleep < 50 && !arrived_;) {
+    int seenAsleep = 0;
+    const auto settled = [&] {
       seenAsleep = isAsleep() ? seenAsleep + 1 : 0;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return !arrived_;
+      return arrived_ || seenAsleep == 50;
+    };
+    return eventually(settled) && !arrived_;
   }
 
   void resume() { resume_ = {}; }  // Giving up a promise wakes whoever waits for it.
