@@ -94,8 +94,8 @@ std::optional<std::size_t> indexOf(OpenFile& file, const char* name) {
   // A listing asks in the file's order. Trying that first spares it a cache miss per product.
   const auto& [definitions, indices] = file.catalogue;
   for (const std::size_t guess : {file.lastFound, file.lastFound + 1}) {
-    if (guess < definitions.size() && definitions[guess].name == name)
-      return file.lastFound = guess;
+    const bool right = guess < definitions.size() && definitions[guess].name == name;
+    if (right) return file.lastFound = guess;
   }
   const auto found = indices.find(name);
   if (found == indices.end()) return std::nullopt;
