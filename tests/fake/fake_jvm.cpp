@@ -20,15 +20,19 @@ struct FakeJvm::Functions {
     if (!holds) jvm(env).violations.push_back(violation);
   }
 
+  static void requireNoException(JNIEnv* env, const std::string& call) {
+    require(env, !jvm(env).exceptionPending_, call + " with an exception pending");
+  }
+
   static void enter(JNIEnv* env, const std::string& call) {
-    require(env, !jvm(env).exceptionPending, call + " with an exception pending");
+    requireNoException(env, call);
     Journal::note(call);
   }
 
   static bool fails(JNIEnv* env, const std::string& call) {
-    require(env, !jvm(env).exceptionPending, call + " with an exception pending");
-    if (Journal::fails(call)) jvm(env).exceptionPending = true;
-    return jvm(env).exceptionPending;
+    requireNoException(env, call);
+    if (Journal::fails(call)) jvm(env).exceptionPending_ = true;
+    return jvm(env).exceptionPending_;
   }
 
   template <typename Reference>

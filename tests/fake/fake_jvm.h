@@ -34,7 +34,6 @@ class FakeJvm : private JNIEnv {
   std::optional<Texts> stringArray1;
   std::optional<Ints> intArray;
 
-  bool exceptionPending = false;
   std::vector<std::string> violations;  // The rules of JNI that natives have broken.
 
  private:
@@ -59,6 +58,7 @@ class FakeJvm : private JNIEnv {
 
   _jobject self_;
   std::deque<Object> objects_;
+  bool exceptionPending_ = false;
   int localReferences_ = 0;
   int lentTexts_ = 0;
 };
