@@ -9,7 +9,7 @@
 
 #include <jni.h>
 
-#include "zq5group.h"
+#include "catalogue_library.h"
 
 namespace qvrlm {
 

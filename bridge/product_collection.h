@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue_library.h"
 #include "temporary_array.h"
-#include "zq5group.h"
 
 namespace qvrlm {
 

@@ -1,11 +1,11 @@
 // The five natives that ask about one product.
 
+#include "catalogue_library.h"
 #include "java_text.h"
 #include "jni_arrays.h"
 #include "natives.h"
 #include "result_codes.h"
 #include "temporary_array.h"
-#include "zq5group.h"
 
 using namespace qvrlm;
 
@@ -25,12 +25,13 @@ int withReversedTexts(JNIEnv* env, jstring first, jstring second, Query query) {
   return query(secondText.get(), firstText.get());
 }
 
-using NameQuery = int (*)(const char*, const char*, QVRSiList&, QVRSiList*);
-
 // Which of a query's results mean that its list is an answer.
 bool anyResult(int) { return true; }
 bool zeroOrMinusOne(int result) { return result == 0 || result == -1; }
 
+// NameQuery is deduced, so the header chooses the calling convention. The default serves only to
+// pick a query from among overloads.
+template <typename NameQuery = int (*)(const char*, const char*, QVRSiList&, QVRSiList*)>
 int loadNames(JNIEnv* env, jobject self, jstring first, jstring second, NameQuery query,
               bool (*isAnswer)(int) = anyResult) {
   return withReversedTexts(env, first, second, [&](const char* text1, const char* text2) {

@@ -1,5 +1,9 @@
 #include "zq5group.h"
 
+// The standard headers do not compile with these macros.
+#undef min
+#undef max
+
 #include <cstring>
 #include <list>
 #include <mutex>

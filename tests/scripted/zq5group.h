@@ -4,6 +4,12 @@
 
 #include "script.h"
 
+#ifdef _WIN32
+#define STDCALL __stdcall
+#else
+#define STDCALL
+#endif
+
 enum class ComponentType { kUnknownToTheBridge };
 
 class QVRSiList {
@@ -49,25 +55,32 @@ class QVRListValQVRAuthorizedComponent final : QVRAuthorizedComponent {
 
 class QVRComponent {
  public:
-  static QVRComponent* LoadComponent(const char*, const char*, int);
-  static int UnloadAllComponents();
+  static QVRComponent* STDCALL LoadComponent(const char*, const char*, int);
+  static int STDCALL UnloadAllComponents();
 };
 
 class QVRComponentPackaging {
  public:
-  static QVRComponentPackaging* CastPtr(QVRComponent*);
+  static QVRComponentPackaging* STDCALL CastPtr(QVRComponent*);
   const char* GetDescription() const;
   int GetLicense() const;
 };
 
 class QVRComponentQuery {
  public:
-  static int ReadRuntimeView(const char*, ComponentType, QVRSiList&);
-  static int GetRtViewPath(const char*, const char*, char*);
-  static int GetAllPrereqProducts(const char*, const char*, QVRSiList&, QVRSiList*);
-  static int GetAllAuthorizedProducts(const char*, const char*, QVRSiList&, QVRSiList*);
-  static int GetAllAuthorizedOptions(const char*, const char*, QVRSiList&, QVRSiList*);
+  static int STDCALL ReadRuntimeView(const char*, ComponentType, QVRSiList&);
+  static int STDCALL GetRtViewPath(const char*, const char*, char*);
+  static int STDCALL GetAllPrereqProducts(const char*, const char*, QVRSiList&, QVRSiList*);
+  static int STDCALL GetAllAuthorizedProducts(const char*, const char*, QVRSiList&, QVRSiList*);
+  static int STDCALL GetAllAuthorizedOptions(const char*, const char*, QVRSiList&, QVRSiList*);
+  static int STDCALL GetAllAuthorizedFrameworks(const char*, const char*,
+                                                QVRListValQVRAuthorizedComponent&, QVRSiList*);
+
+  // One query keeps the default convention, and has an overload that the bridge must pass over.
   static int GetAllAllowedWorkbench(const char*, const char*, QVRSiList&, QVRSiList*);
-  static int GetAllAuthorizedFrameworks(const char*, const char*, QVRListValQVRAuthorizedComponent&,
-                                        QVRSiList*);
+  static int GetAllAllowedWorkbench(QVRComponent*, QVRSiList&);
 };
+
+// What <windows.h> leaves behind under Microsoft's compiler.
+#define min(a, b) ((a) < (b) ? (a) : (b))
+#define max(a, b) ((a) > (b) ? (a) : (b))
