@@ -89,7 +89,7 @@ jint JNICALL COMPONENT_DB(loadPFrameworks)(JNIEnv* env, jobject self, jstring fi
     if (count == 0) return 0;  // The fields keep their old arrays: callers may rely on it.
 
     const int stored = storeFrameworkNames(env, self, frameworks, count);
-    if (stored != count) return stored;
+    if (stored < 0) return stored;
     return storeFrameworkAttributes(env, self, frameworks, count);
   });
 }

@@ -74,9 +74,12 @@ TEST_F(Queries, AskNothingWithoutAnEnvOrAString) {
 }
 
 TEST_F(Queries, TakeANegativeSizeForAFailedAllocation) {
-  script.answer = {{}, -1};
-  EXPECT_EQ(jvm.call(COMPONENT_DB(loadPOptions), "first", "second"), -1);
-  EXPECT_EQ(jvm.call(loadPFrameworks, "first", "second"), -3);
+  for (const int size : {-1, -3}) {  // Each is also a code, and must not pass for a count.
+    SCOPED_TRACE("size " + std::to_string(size));
+    script.answer = {{}, size};
+    EXPECT_EQ(jvm.call(COMPONENT_DB(loadPOptions), "first", "second"), -1);
+    EXPECT_EQ(jvm.call(loadPFrameworks, "first", "second"), -3);
+  }
   EXPECT_EQ(jvm.stringArray, std::nullopt);
 }
 
