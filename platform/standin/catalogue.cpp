@@ -17,6 +17,7 @@ bool isJavaText(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i++]);
     if (lead == 0 || (lead >= 0x80 && lead < 0xC2) || lead > 0xEF) return false;
+    if (lead == 0xE0 && text.substr(i, 1) < "\xA0") return false;  // Overlong. Compares unsigned.
     for (int more = (lead >= 0xC2) + (lead >= 0xE0); more > 0; --more) {
       if (i == text.size() || (text[i++] & 0xC0) != 0x80) return false;
     }

@@ -55,17 +55,20 @@ TEST_F(StandIn, ReportsEachMalformedLineOnceAndKeepsTheRest) {
         "  option of the second A\n"
         "product CAF\xC9\n"           // 15: Latin-1
         "product \xF0\x9F\x8C\xB1\n"  // 16: beyond U+FFFF
+        "product CAF\xC9 NOIR\n"      // 17: no second byte
+        "product \xE2\x82 X\n"        // 18: no third byte
+        "product \xE0\x9F\xBF\n"      // 19: U+07FF, overlong
         "\n  # A comment\n"
         "bundle C\n"
-        "  packaging 2 Café, 5 €, no newline"s);
+        "  packaging 2 Café, 5 €, \u0800, no newline"s);
   std::string expected;
-  for (const int line : {1, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16}) {
+  for (const int line : {1, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 17, 18, 19}) {
     expected += folder + "/catalogue.txt:" + std::to_string(line) + ": malformed line skipped\n";
   }
 
   testing::internal::CaptureStderr();
   EXPECT_EQ(list(folder), 2);
-  EXPECT_EQ(jvm.stringArray1, (Texts{"Café, 5 €, no newline", "Two words"}));
+  EXPECT_EQ(jvm.stringArray1, (Texts{"Café, 5 €, \u0800, no newline", "Two words"}));
   EXPECT_EQ(jvm.intArray, (Ints{2, -7}));
   EXPECT_EQ(jvm.call(COMPONENT_DB(loadPOptions), "A", folder), 0);
   EXPECT_EQ(jvm.call(COMPONENT_DB(loadPFrameworks), "A", folder), 0);
