@@ -41,11 +41,14 @@ TEST_F(Listing, MakesItsCallsInOrder) {
 TEST_F(Listing, PacksTheUsableComponentsOfBothViewsWhateverTheReadsReturn) {
   script.view10 = {{"pathless", "ZZ", "unloadable", "A"}};
   script.view6 = {{"lost", "unpackaged", "undescribed", "ZZ"}};
-  script.result = 1;
-  EXPECT_EQ(jvm.call(loadProducts, "here"), 4);
-  EXPECT_EQ(jvm.stringArray, (Texts{"ZZ", "A", "undescribed", "ZZ"}));
-  EXPECT_EQ(jvm.stringArray1, (Texts{"about ZZ", "about A", std::nullopt, "about ZZ"}));
-  EXPECT_EQ(jvm.intArray, (Ints{2, 1, 11, 2}));
+  for (const int result : {-1, 1}) {
+    SCOPED_TRACE("reads returning " + std::to_string(result));
+    script.result = result;
+    EXPECT_EQ(jvm.call(loadProducts, "here"), 4);
+    EXPECT_EQ(jvm.stringArray, (Texts{"ZZ", "A", "undescribed", "ZZ"}));
+    EXPECT_EQ(jvm.stringArray1, (Texts{"about ZZ", "about A", std::nullopt, "about ZZ"}));
+    EXPECT_EQ(jvm.intArray, (Ints{2, 1, 11, 2}));
+  }
   EXPECT_THAT(journal.calls, Not(Contains(StartsWith("LoadComponent pathless"))));
 }
 

@@ -28,13 +28,13 @@ TEST_F(Queries, OfNamesMakeTheirCallsInOrderWithTheTextsReversed) {
 TEST_F(Queries, OfFrameworksMakeTheirCallsInOrderWhateverTheResult) {
   script.answer = {{"A", std::nullopt}};
   script.result = 1;
-  EXPECT_EQ(jvm.call(loadPFrameworks, "first", "second"), 2);
+  EXPECT_EQ(jvm.call(loadPFrameworks, "", "second"), 2);
   EXPECT_EQ(jvm.stringArray, script.answer.entries);
   EXPECT_EQ(jvm.intArray, (Ints{10, 20}));
   // clang-format off
   EXPECT_EQ(journal.calls, (Calls{
-      "GetStringUTFChars first", "GetStringUTFChars second", "list of frameworks",
-      "GetAllAuthorizedFrameworks 'second' 'first' null", "Size",
+      "GetStringUTFChars ", "GetStringUTFChars second", "list of frameworks",
+      "GetAllAuthorizedFrameworks 'second' '' null", "Size",
       "new[] 16 bytes", "[1]", "GetComponentName", "[2]", "GetComponentName",
       "NewStringUTF ''", "GetObjectClass String", "NewObjectArray 2",
       "NewStringUTF 'A'", "SetObjectArrayElement 0", "DeleteLocalRef A",
@@ -44,17 +44,18 @@ TEST_F(Queries, OfFrameworksMakeTheirCallsInOrderWhateverTheResult) {
       "NewIntArray 2", "SetIntArrayRegion",
       "GetObjectClass ComponentDB", "GetFieldID intArray", "SetObjectField intArray",
       "delete[] #1", "~list of frameworks",
-      "ReleaseStringUTFChars second", "ReleaseStringUTFChars first"}));
+      "ReleaseStringUTFChars second", "ReleaseStringUTFChars "}));
   // clang-format on
 }
 
 TEST_F(Queries, IgnoreTheResultExceptForPrerequisites) {
   script.answer = {{"A"}};
-  for (const auto& [native, name] : kNameQueries) {
-    for (const int result : {-2, -1, 0, 1}) {
+  for (const int result : {-2, -1, 0, 1}) {
+    script.result = result;
+    EXPECT_EQ(jvm.call(loadPFrameworks, "first", "second"), 1) << "returning " << result;
+    for (const auto& [native, name] : kNameQueries) {
       SCOPED_TRACE(name + " returning " + std::to_string(result));
       const bool refused = name == "GetAllPrereqProducts" && (result == -2 || result == 1);
-      script.result = result;
       jvm.stringArray = Texts{"old"};
       EXPECT_EQ(jvm.call(native, "first", "second"), refused ? -1 : 1);
       EXPECT_EQ(jvm.stringArray, Texts{refused ? "old" : "A"});
@@ -63,9 +64,10 @@ TEST_F(Queries, IgnoreTheResultExceptForPrerequisites) {
 }
 
 TEST_F(Queries, AskNothingWithoutAnEnvOrAString) {
+  _jstring unread;
   for (const auto native : {COMPONENT_DB(loadPOptions), loadPFrameworks}) {
     journal.calls.clear();
-    EXPECT_EQ(native(nullptr, nullptr, nullptr, nullptr), -1);
+    EXPECT_EQ(native(nullptr, nullptr, &unread, &unread), -1);
     EXPECT_EQ(jvm.call(native, std::nullopt, "second"), -1);
     EXPECT_EQ(jvm.call(native, "first", std::nullopt), -1);
     EXPECT_EQ(journal.calls, (Calls{"GetStringUTFChars second", "ReleaseStringUTFChars second",
@@ -87,7 +89,8 @@ using Environment = BridgeTest;
 
 TEST_F(Environment, ReleasesTheNameBeforeItMakesTheValue) {
   setenv("QVRLM_SET", "value", 1);
-  EXPECT_EQ(COMPONENT_DB(getenv)(nullptr, nullptr, nullptr), nullptr);
+  _jstring unread;
+  EXPECT_EQ(COMPONENT_DB(getenv)(nullptr, nullptr, &unread), nullptr);
   EXPECT_EQ(jvm.call(COMPONENT_DB(getenv), "QVRLM_UNSET"), std::nullopt);
   EXPECT_EQ(jvm.call(COMPONENT_DB(getenv), "QVRLM_SET"), "value");
   EXPECT_EQ(journal.calls,
