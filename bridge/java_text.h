@@ -21,7 +21,7 @@ class JavaText {
   // Null for a null string, after a failed conversion, and once released.
   const char* get() const { return text_; }
 
-  // Whether the conversion failed, which leaves an exception pending.
+  // Whether the conversion failed. An exception may then be pending.
   bool failed() const { return failed_; }
 
   // Gives the text back before the scope ends.

@@ -29,7 +29,7 @@ JNIEXPORT jint JNICALL COMPONENT_DB(loadPWorkbenches)(JNIEnv*, jobject, jstring,
 // Likewise, with the frameworks' attributes in intArray. An empty answer stores nothing.
 JNIEXPORT jint JNICALL COMPONENT_DB(loadPFrameworks)(JNIEnv*, jobject, jstring, jstring);
 
-// Null for a null name or an unset variable; also, with an exception pending, if JNI fails.
+// Null for a null name, an unset variable or a failed JNI call, which may leave an exception.
 JNIEXPORT jstring JNICALL COMPONENT_DB(getenv)(JNIEnv* env, jobject, jstring name);
 
 // Always returns 1. Not a native, so it has the default calling convention.
