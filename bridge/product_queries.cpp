@@ -29,9 +29,8 @@ int withReversedTexts(JNIEnv* env, jstring first, jstring second, Query query) {
 bool anyResult(int) { return true; }
 bool zeroOrMinusOne(int result) { return result == 0 || result == -1; }
 
-// NameQuery is deduced, so the header chooses the calling convention. The default serves only to
-// pick a query from among overloads.
-template <typename NameQuery = int (*)(const char*, const char*, QVRSiList&, QVRSiList*)>
+// `query` calls the catalogue by name: a function pointer would fix the calling convention.
+template <typename NameQuery>
 int loadNames(JNIEnv* env, jobject self, jstring first, jstring second, NameQuery query,
               bool (*isAnswer)(int) = anyResult) {
   return withReversedTexts(env, first, second, [&](const char* text1, const char* text2) {
@@ -62,22 +61,25 @@ int storeFrameworkAttributes(JNIEnv* env, jobject self, Frameworks& frameworks, 
 
 jint JNICALL COMPONENT_DB(loadPPrerequires)(JNIEnv* env, jobject self, jstring first,
                                             jstring second) {
-  return loadNames(env, self, first, second, QVRComponentQuery::GetAllPrereqProducts,
-                   zeroOrMinusOne);
+  const auto query = [](auto&&... a) { return QVRComponentQuery::GetAllPrereqProducts(a...); };
+  return loadNames(env, self, first, second, query, zeroOrMinusOne);
 }
 
 jint JNICALL COMPONENT_DB(loadPAuthorizes)(JNIEnv* env, jobject self, jstring first,
                                            jstring second) {
-  return loadNames(env, self, first, second, QVRComponentQuery::GetAllAuthorizedProducts);
+  const auto query = [](auto&&... a) { return QVRComponentQuery::GetAllAuthorizedProducts(a...); };
+  return loadNames(env, self, first, second, query);
 }
 
 jint JNICALL COMPONENT_DB(loadPOptions)(JNIEnv* env, jobject self, jstring first, jstring second) {
-  return loadNames(env, self, first, second, QVRComponentQuery::GetAllAuthorizedOptions);
+  const auto query = [](auto&&... a) { return QVRComponentQuery::GetAllAuthorizedOptions(a...); };
+  return loadNames(env, self, first, second, query);
 }
 
 jint JNICALL COMPONENT_DB(loadPWorkbenches)(JNIEnv* env, jobject self, jstring first,
                                             jstring second) {
-  return loadNames(env, self, first, second, QVRComponentQuery::GetAllAllowedWorkbench);
+  const auto query = [](auto&&... a) { return QVRComponentQuery::GetAllAllowedWorkbench(a...); };
+  return loadNames(env, self, first, second, query);
 }
 
 jint JNICALL COMPONENT_DB(loadPFrameworks)(JNIEnv* env, jobject self, jstring first,

@@ -75,10 +75,8 @@ class QVRComponentQuery {
   static int STDCALL GetAllAuthorizedOptions(const char*, const char*, QVRSiList&, QVRSiList*);
   static int STDCALL GetAllAuthorizedFrameworks(const char*, const char*,
                                                 QVRListValQVRAuthorizedComponent&, QVRSiList*);
-
-  // One query keeps the default convention, and has an overload that the bridge must pass over.
-  static int GetAllAllowedWorkbench(const char*, const char*, QVRSiList&, QVRSiList*);
-  static int GetAllAllowedWorkbench(QVRComponent*, QVRSiList&);
+  static int STDCALL GetAllAllowedWorkbench(const char*, const char*, QVRSiList&, QVRSiList*);
+  static int STDCALL GetAllAllowedWorkbench(QVRComponent*, QVRSiList&);  // Not for the bridge.
 };
 
 // What <windows.h> leaves behind under Microsoft's compiler.
